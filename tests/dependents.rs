@@ -1,0 +1,77 @@
+//! The macro as a dependency of other crates.
+
+mod support;
+
+use std::process::Command;
+use support::{cargo, run, scratch, text, toolchain_is_at_least, Crate, MORVANE};
+
+const STRICT_USER: &str = "
+    #![no_std]
+    #![deny(warnings)]
+
+    /// prefix
+    #[derive(morvane::Display)]
+    #[prefix_enum_doc_attributes]
+    pub enum Fault<T> {
+        /// caused by {0}
+        Cause(T, u8),
+        /// at {line}
+        Place { line: u32, unused: u32 },
+    }
+
+    /// unit
+    #[derive(morvane::Display)]
+    pub struct Unit;
+
+    #[derive(morvane::Display)]
+    pub enum Never {}
+
+    pub const ALL: [Option<&dyn core::fmt::Display>; 2] = [Some(&Unit), Some(&Fault::Cause(1, 2))];
+";
+
+fn assert_builds_silently(build: &mut Command) {
+    let output = run(build.arg("-q"));
+    assert_eq!((text(&output.stdout), text(&output.stderr)), ("", ""));
+}
+
+#[test]
+fn every_edition_builds_without_std_and_without_warnings() {
+    let newest = toolchain_is_at_least(85).then_some("2024");
+    for edition in ["2018", "2021"].into_iter().chain(newest) {
+        let user = Crate::user(&format!("edition{edition}"), edition);
+        assert_builds_silently(&mut user.write(STRICT_USER).cargo("build"));
+    }
+}
+
+#[test]
+fn the_packaged_crate_builds_as_a_git_dependency() {
+    let dir = scratch("package");
+    run(cargo("package", MORVANE, &dir).args(["--allow-dirty", "--no-verify"]));
+    let name = concat!("morvane-", env!("CARGO_PKG_VERSION"));
+    run(Command::new("tar").arg("xf").arg(format!("package/{name}.crate")).current_dir(&dir));
+
+    let repository = dir.join(name);
+    for args in
+        ["init", "add .", "-c user.name=a -c user.email=a@a -c commit.gpgsign=no commit -m a"]
+    {
+        run(Command::new("git").args(args.split(' ')).current_dir(&repository));
+    }
+
+    let url = format!("file://{}", repository.display());
+    let user = Crate::new("by_git", "2021", &format!("[dependencies]\nmorvane.git = {url:?}"));
+    assert_builds_silently(
+        user.write(STRICT_USER).cargo("build").env("CARGO_HOME", dir.join("home")),
+    );
+}
+
+#[test]
+fn deep_nesting_leaves_the_compiler_standing() {
+    let nest = |open: &str, close: &str| open.repeat(1_000) + "u8" + &close.repeat(1_000);
+    let (groups, arguments) = (nest("(", ")"), nest("Option<", ">"));
+    let source = format!(
+        "#![recursion_limit = \"4096\"]
+         #[derive(morvane::Display)] #[morvane(\"deep\")] #[morvane{groups}]
+         pub struct Deep<T: From<{groups}>>(T, {groups}) where {arguments}: Sized;"
+    );
+    run(&mut Crate::user("deep", "2021").write(&source).cargo("check"));
+}
