@@ -26,6 +26,9 @@ fn main() {
         "" => {}
         stdlib => println!("cargo:rustc-link-lib={stdlib}"),
     }
+    if cfg!(target_os = "linux") && rustc_version().starts_with(b"rustc 1.63.") {
+        limit_exports(out_dir);
+    }
 }
 
 fn build_library(out_dir: &Path) {
@@ -77,6 +80,19 @@ fn find_sources(dir: &Path, sources: &mut Vec<String>) -> io::Result<()> {
         }
     }
     Ok(())
+}
+
+fn rustc_version() -> Vec<u8> {
+    let rustc = env::var_os("RUSTC").expect("cargo sets RUSTC");
+    Command::new(rustc).arg("--version").output().expect("rustc runs").stdout
+}
+
+/// Rust 1.63 exports all that is linked into a macro. Newer versions set this limit themselves.
+fn limit_exports(out_dir: &Path) {
+    let script = out_dir.join("exports.ld");
+    let rule = "VERSION { { global: __rustc_proc_macro_decls_*; rust_metadata_*; local: *; }; }";
+    fs::write(&script, rule).expect("OUT_DIR is writable");
+    println!("cargo:rustc-link-arg={}", script.display());
 }
 
 /// A macro is always built for the host, so `HOST_NAME` comes before `NAME`.

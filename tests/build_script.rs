@@ -4,7 +4,7 @@ mod support;
 
 use std::fs;
 use std::process::Command;
-use support::{cargo, run, scratch, text, toolchain_is_at_least, MORVANE};
+use support::{cargo, run, scratch, text, MORVANE};
 
 #[test]
 fn builds_once_and_exports_only_the_table_and_the_metadata() {
@@ -16,11 +16,7 @@ fn builds_once_and_exports_only_the_table_and_the_metadata() {
 
     let library = target.join("debug/libmorvane.so");
     let symbols = run(Command::new("nm").args(["-D", "--defined-only"]).arg(library));
-    let mut symbols: Vec<&str> = text(&symbols.stdout).lines().collect();
-    if !toolchain_is_at_least(66) {
-        // An old rustc exports the whole standard library from every macro.
-        symbols.retain(|symbol| symbol.contains("morvane") || symbol.contains("proc_macro_decls"));
-    }
+    let symbols: Vec<&str> = text(&symbols.stdout).lines().collect();
     assert!(
         matches!(symbols[..], [table, metadata]
             if table.contains("proc_macro_decls") && metadata.contains("rust_metadata")),

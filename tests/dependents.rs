@@ -3,7 +3,7 @@
 mod support;
 
 use std::process::Command;
-use support::{cargo, run, scratch, text, toolchain_is_at_least, Crate, MORVANE};
+use support::{cargo, run, scratch, text, Crate, MORVANE};
 
 const STRICT_USER: &str = "
     #![no_std]
@@ -34,9 +34,14 @@ fn assert_builds_silently(build: &mut Command) {
     assert_eq!((text(&output.stdout), text(&output.stderr)), ("", ""));
 }
 
+fn knows_edition_2024() -> bool {
+    let version = run(Command::new(env!("CARGO")).arg("--version"));
+    text(&version.stdout).split('.').nth(1).unwrap().parse::<u32>().unwrap() >= 85
+}
+
 #[test]
 fn every_edition_builds_without_std_and_without_warnings() {
-    let newest = toolchain_is_at_least(85).then_some("2024");
+    let newest = knows_edition_2024().then_some("2024");
     for edition in ["2018", "2021"].into_iter().chain(newest) {
         let user = Crate::user(&format!("edition{edition}"), edition);
         assert_builds_silently(&mut user.write(STRICT_USER).cargo("build"));

@@ -34,12 +34,6 @@ pub fn text(bytes: &[u8]) -> &str {
     std::str::from_utf8(bytes).unwrap()
 }
 
-/// Whether cargo is version 1.`minor` or later.
-pub fn toolchain_is_at_least(minor: u32) -> bool {
-    let version = run(Command::new(env!("CARGO")).arg("--version"));
-    text(&version.stdout).split('.').nth(1).unwrap().parse::<u32>().unwrap() >= minor
-}
-
 /// A library crate in a scratch folder.
 pub struct Crate {
     pub dir: PathBuf,
