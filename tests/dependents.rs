@@ -71,10 +71,11 @@ fn the_packaged_crate_builds_as_a_git_dependency() {
 
 #[test]
 fn deep_nesting_leaves_the_compiler_standing() {
-    let nest = |open: &str, close: &str| open.repeat(1_000) + "u8" + &close.repeat(1_000);
-    let (groups, arguments) = (nest("(", ")"), nest("Option<", ">"));
+    // Rust 1.63 itself dies at about 1,800 levels of generic arguments.
+    let nest = |open: &str, close: &str, depth| open.repeat(depth) + "u8" + &close.repeat(depth);
+    let (groups, arguments) = (nest("(", ")", 3_000), nest("Option<", ">", 1_200));
     let source = format!(
-        "#![recursion_limit = \"4096\"]
+        "#![recursion_limit = \"8192\"] #![allow(unused_parens)]
          #[derive(morvane::Display)] #[morvane(\"deep\")] #[morvane{groups}]
          pub struct Deep<T: From<{groups}>>(T, {groups}) where {arguments}: Sized;"
     );
