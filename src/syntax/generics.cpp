@@ -31,12 +31,12 @@ Bound parse_bound(Cursor& cursor) {
 }
 
 void skip_default(Cursor& cursor) {
-  // A const argument is a block, or else a literal or a name, which end where a type would.
-  if (cursor.at_fragment() || cursor.at(TokenKind::braces)) {
+  // Only a block, or an `$expr` that starts with one or with an attribute, doesn't scan as a type.
+  if (cursor.at(TokenKind::braces) || (cursor.at_fragment() && at_type_end(cursor))) {
     cursor.next_tree();
-    if (at_type_end(cursor)) return;
+  } else {
+    take_type(cursor);
   }
-  take_type(cursor);
 }
 
 GenericParam parse_param(Cursor& cursor) {
@@ -53,13 +53,17 @@ GenericParam parse_param(Cursor& cursor) {
   }
   param.name = cursor.since(name_start);
 
+  const bool has_colon = cursor.eat(':');
+  if (is_const && !has_colon) throw cursor.expected("`:`");
+  param.head = cursor.since(start);
+
+  const Cursor tail_start = cursor;
   if (is_const) {
-    cursor.expect(':');
     take_type(cursor);
-  } else if (cursor.eat(':')) {
+  } else if (has_colon) {
     param.bounds = parse_separated(cursor, '+', parse_bound);
   }
-  param.declaration = cursor.since(start);
+  param.tail = cursor.since(tail_start);
 
   if (cursor.eat('=')) skip_default(cursor);
   return param;

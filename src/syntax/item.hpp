@@ -47,8 +47,10 @@ struct WhereClause {
 };
 
 struct GenericParam {
-  /// With attributes and bounds, but without the default.
-  TokenRange declaration;
+  /// Attributes, name and any colon; then the bounds or the type, without the default. They are
+  /// apart so that the colon prints alone, whatever follows it.
+  TokenRange head;
+  TokenRange tail;
   TokenRange name;
   /// The name of a type parameter; null for a lifetime or const parameter.
   const Token* type_ident = nullptr;

@@ -14,22 +14,23 @@ void print_separated(const Separated<Item>& list, char separator, TokenStream& o
   }
 }
 
-void print_params(const Generics& generics, TokenRange GenericParam::*part, TokenStream& out) {
+template <class PrintParam>
+void print_params(const Generics& generics, TokenStream& out, PrintParam print_param) {
   if (generics.params.items.empty()) return;
   out.push_punct('<', generics.angle_brackets.first);
-  print_separated(generics.params, ',', out,
-                  [&](const GenericParam& param) { to_tokens(param.*part, out); });
+  print_separated(generics.params, ',', out, print_param);
   out.push_punct('>', generics.angle_brackets.last);
 }
 
 }  // namespace
 
 void to_tokens(const ImplGenerics& node, TokenStream& out) {
-  print_params(node.generics, &GenericParam::declaration, out);
+  print_params(node.generics, out,
+               [&](const GenericParam& param) { quote_into(out, "$ $", param.head, param.tail); });
 }
 
 void to_tokens(const TypeGenerics& node, TokenStream& out) {
-  print_params(node.generics, &GenericParam::name, out);
+  print_params(node.generics, out, [&](const GenericParam& param) { to_tokens(param.name, out); });
 }
 
 void to_tokens(const WhereClause& where_clause, TokenStream& out) {

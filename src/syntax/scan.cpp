@@ -5,9 +5,8 @@ namespace {
 
 /// The words that lead into a type or an operand, and so never end one.
 constexpr std::string_view leading_keywords[] = {
-    "as",   "async", "box", "break",  "const",  "dyn",   "else",  "extern",
-    "fn",   "for",   "if",  "impl",   "in",     "let",   "loop",  "match",
-    "move", "mut",   "ref", "return", "unsafe", "while", "yield",
+    "as", "async", "break", "const", "dyn",  "else", "extern", "fn",     "for",   "if",    "impl",
+    "in", "let",   "loop",  "match", "move", "mut",  "return", "unsafe", "while", "yield",
 };
 
 bool at_leading_keyword(const Cursor& cursor) {
@@ -20,6 +19,15 @@ bool at_leading_keyword(const Cursor& cursor) {
 
 bool at_name(const Cursor& cursor) {
   return cursor.at(TokenKind::ident) && !at_leading_keyword(cursor);
+}
+
+/// As `eat_lifetime`, but leaves a fragment that only starts with one, as a labelled `$expr` does.
+bool eat_whole_lifetime(Cursor& cursor) {
+  if (Cursor ahead = cursor; ahead.at_fragment()) {
+    Cursor fragment = Cursor::inside(ahead.next_tree());
+    if (!fragment.eat_lifetime() || !fragment.at_end()) return false;
+  }
+  return cursor.eat_lifetime();
 }
 
 /// Advances from a `<` past the `>` that closes it.
@@ -36,7 +44,7 @@ void skip_angle_brackets(Cursor& cursor) {
 
 /// Advances past one piece of a type, and returns whether that was a name or could stand for one.
 bool skip_type_piece(Cursor& cursor, bool after_name) {
-  if (cursor.eat_lifetime()) return false;
+  if (eat_whole_lifetime(cursor)) return false;
   if (cursor.at_fragment() || at_name(cursor)) {
     cursor.next_tree();
     return true;
@@ -59,6 +67,17 @@ TokenRange take_type_or_bound(Cursor& cursor, bool is_bound) {
   }
   if (cursor.since(start).empty()) throw cursor.expected(is_bound ? "bound" : "type");
   return cursor.since(start);
+}
+
+/// Advances over patterns, in which no `<` compares and no `|` starts a closure, to `end` or `in`.
+void skip_patterns(Cursor& cursor, char end) {
+  while (!cursor.at(end) && !cursor.at_keyword("in")) {
+    if (cursor.at('<')) {
+      skip_angle_brackets(cursor);
+    } else if (!cursor.eat('.', '=')) {
+      cursor.next_tree();
+    }
+  }
 }
 
 /// Finds the end of an expression. All turns on what a `<` or a `|` means, which the tokens before
@@ -85,7 +104,7 @@ class ExpressionScanner {
   }
 
   State step() {
-    if (cursor_.eat_lifetime()) return State::operand_due;
+    if (eat_whole_lifetime(cursor_)) return State::operand_due;
     if (cursor_.at_fragment()) return pass_operand();
     if (eat_binder(cursor_)) return State::operand_due;
     if (cursor_.at(TokenKind::ident)) return pass_word();
@@ -103,7 +122,7 @@ class ExpressionScanner {
     const bool keyword = at_leading_keyword(cursor_);
     const Token& word = cursor_.next();
     if (word.is_ident("as")) in_type_ = true;
-    if (word.is_ident("let")) cursor_.eat('|');  // It starts a pattern here, not a closure.
+    if (word.is_ident("let") || word.is_ident("for")) skip_patterns(cursor_, '=');
     if (keyword) return State::operand_due;
     return word.is_ident("_") ? State::after_operand : State::after_name;
   }
@@ -127,7 +146,8 @@ class ExpressionScanner {
     if (prefix.is_punct('!') && in_type_) return State::after_operand;  // The never type.
     if (prefix.is_punct('#')) cursor_.eat(TokenKind::brackets);
     if (prefix.is_punct('|')) {
-      while (!cursor_.at_end() && !cursor_.next_tree().is_punct('|')) continue;
+      skip_patterns(cursor_, '|');
+      cursor_.expect('|');
     }
     return State::operand_due;
   }
@@ -153,8 +173,11 @@ TokenRange take_bound(Cursor& cursor) { return take_type_or_bound(cursor, /*is_b
 bool at_type_end(const Cursor& cursor) {
   const Token* token = cursor.peek();
   if (token == nullptr || token->kind == TokenKind::braces) return true;
-  if (token->kind != TokenKind::punct || cursor.at(':', ':')) return false;
-  return std::string_view(",;:=>#").find(token->text[0]) != std::string_view::npos;
+  if (Cursor ahead = cursor; ahead.eat(':', ':')) {
+    return ahead.at(':');  // A colon that a macro left joint, then a path: `T:` and `::Trait`.
+  }
+  return token->kind == TokenKind::punct &&
+         std::string_view(",;:=>#").find(token->text[0]) != std::string_view::npos;
 }
 
 void skip_expression(Cursor& cursor) { ExpressionScanner(cursor).run(); }

@@ -7,8 +7,8 @@
 
 namespace morvane {
 
-/// Advances past one type. Stops before the first `,`, `;`, `:`, `=`, `>` or item body that lies
-/// outside every angle bracket; the `>` of `->` closes nothing.
+/// Advances past one type. Stops before the first `,`, `;`, `:`, `=`, `>`, `#` or item body that
+/// lies outside every angle bracket; the `>` of `->` closes nothing.
 TokenRange take_type(Cursor& cursor);
 
 /// Advances past one bound: as `take_type`, but also stops before a `+`.

@@ -82,6 +82,9 @@ TEST(Parse, FindsTheEndOfEveryDiscriminant) {
            "«{ 1 }» << 2",
            "x as «u8» < y",
            "«x as u8» << 1",
+           "«'a: { 1 } as u8» << 1",
+           "x as &«'a» T<A, B>",
+           "if let 1..=2 | 5.. | T::<A, B>::N = a { 1 } else { 2 }",
        }) {
     // A `<` or `|` that is taken to open a list would swallow `B` on its way to the next one.
     const Parsed item("enum E { A = " + discriminant + ", B = a > b | c, C(u8) = 1, D { a: A } }");
@@ -109,6 +112,7 @@ TEST(Parse, ImplGenericsDropDefaultsAndTypeGenericsAreBareNames) {
                     "<const A: u8, const B: i8, const C: bool> for <A, B, C>"},
                    {"<«'a», T: «'a» + «A<B>» = «C», const N: «bool» = «1 > 2»>",
                     "<«'a», T: «'a» + «A<B>», const N: «bool»> for <«'a», T, N>"},
+                   {"<T = «m»!{}, const N: u8 = «{ 1 } + 1»>", "<T, const N: u8> for <T, N>"},
                    {"<«T: A = B, U»>", "<T: A, U> for <T, U>"},
                });
 }

@@ -20,6 +20,7 @@ TEST(WhereClause, ParametersWithATraitBoundAreLeftAlone) {
                    {"<T>(T) where T: 'a, T: Debug,", "where T: 'a, T: Debug,"},
                    {"<T> where for<'a> «T»: Fn(&'a u8), Self: Sized",
                     "where for<'a> «T»: Fn(&'a u8), Self: Sized"},
+                   {"<T> where T:::a::B", "where T: ::a::B"},
                    {"<T, T: Copy>", ""},
                });
 }
