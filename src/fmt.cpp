@@ -1,4 +1,4 @@
-#include "fmt.hpp"
+// Placeholder rewriting, for the `Display` record of attr.hpp.
 
 #include "attr.hpp"
 #include "tokens/ascii.hpp"
@@ -16,6 +16,16 @@ std::string_view take_while(std::string_view& cursor, bool (*accepts)(char)) {
   std::size_t length = 0;
   while (length < cursor.size() && accepts(cursor[length])) ++length;
   return take(cursor, length);
+}
+
+/// Advances past a name, and returns the binding of that named field.
+std::string take_ident(std::string_view& cursor) {
+  return std::string(take_while(cursor, is_ident_continue));
+}
+
+/// Advances past digits, and returns the binding of that positional field.
+std::string take_int(std::string_view& cursor) {
+  return std::string("_").append(take_while(cursor, is_digit));
 }
 
 }  // namespace
@@ -44,14 +54,6 @@ void Display::expand_shorthand() {
 
   text_literal = LitStr{std::move(text), span};
   arg_tokens = std::move(args);
-}
-
-std::string take_ident(std::string_view& cursor) {
-  return std::string(take_while(cursor, is_ident_continue));
-}
-
-std::string take_int(std::string_view& cursor) {
-  return std::string("_").append(take_while(cursor, is_digit));
 }
 
 }  // namespace morvane

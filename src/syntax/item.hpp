@@ -1,7 +1,7 @@
 #pragma once
 
 // The skeleton of a struct, enum or union definition. Nodes borrow from the tokens they were
-// parsed from, except for those of a where clause, which can be extended.
+// parsed from. Bounds and predicates also own the tokens they print, so that new ones can be made.
 
 #include <optional>
 #include <string_view>
