@@ -6,7 +6,12 @@ use std::process::{self, Child, Command};
 use std::{env, fs};
 
 /// Cargo's `OPT_LEVEL` is 0 for every macro, in release builds too, so the level is chosen here.
-const FLAGS: [&str; 6] = ["-std=c++17", "-O1", "-fPIC", "-fvisibility=hidden", "-pipe", "-Isrc"];
+const FLAGS: [&str; 3] = ["-O1", "-pipe", "-Isrc"];
+
+/// These follow the user's flags, which are often meant for other crates, and so override them.
+/// The linker that rustc runs may not read the C++ compiler's LTO objects.
+const NEEDED_FLAGS: [&str; 5] =
+    ["-std=c++17", "-fexceptions", "-fno-lto", "-fPIC", "-fvisibility=hidden"];
 
 /// The standard headers cost more to compile than most of our sources do, so the sources are
 /// gathered into a few units, one for each job.
@@ -26,8 +31,12 @@ fn main() {
         "" => {}
         stdlib => println!("cargo:rustc-link-lib={stdlib}"),
     }
-    if cfg!(target_os = "linux") && rustc_version().starts_with(b"rustc 1.63.") {
-        limit_exports(out_dir);
+    if cfg!(target_os = "linux") {
+        // A missing symbol would otherwise show only when the compiler fails to load the macro.
+        println!("cargo:rustc-link-arg=-Wl,-z,defs");
+        if rustc_version().starts_with(b"rustc 1.63.") {
+            limit_exports(out_dir);
+        }
     }
 }
 
@@ -47,7 +56,7 @@ fn build_library(out_dir: &Path) {
         let object = source.with_extension("o");
         fs::write(&source, unit).expect("OUT_DIR is writable");
         let mut compile = compiler.command();
-        compile.args(FLAGS).args(user_flags.split_whitespace());
+        compile.args(FLAGS).args(user_flags.split_whitespace()).args(NEEDED_FLAGS);
         jobs.push(compiler.start(compile.arg("-c").arg(source).arg("-o").arg(&object)));
         archive.arg(object);
     }
@@ -65,7 +74,7 @@ fn units() -> Vec<String> {
     let mut units = vec![String::new(); job_count.clamp(1, MAX_UNITS)];
     for (index, source) in sources.iter().enumerate() {
         let unit = index % units.len();
-        units[unit] += &format!("#include \"{}\"\n", &source["src/".len()..]);
+        units[unit].extend(["#include \"", &source["src/".len()..], "\"\n"]);
     }
     units
 }
@@ -90,9 +99,10 @@ fn rustc_version() -> Vec<u8> {
 /// Rust 1.63 exports all that is linked into a macro. Newer versions set this limit themselves.
 fn limit_exports(out_dir: &Path) {
     let script = out_dir.join("exports.ld");
-    let rule = "VERSION { { global: __rustc_proc_macro_decls_*; rust_metadata_*; local: *; }; }";
+    let rule = "{ global: __rustc_proc_macro_decls_*; rust_metadata_*; local: *; };";
     fs::write(&script, rule).expect("OUT_DIR is writable");
-    println!("cargo:rustc-link-arg={}", script.display());
+    println!("cargo:rustc-link-arg=-Xlinker"); // `-Wl,` would split the path at a comma.
+    println!("cargo:rustc-link-arg=--version-script={}", script.display());
 }
 
 /// A macro is always built for the host, so `HOST_NAME` comes before `NAME`.

@@ -3,8 +3,30 @@
 mod support;
 
 use std::fs;
+use std::path::Path;
 use std::process::Command;
-use support::{cargo, run, scratch, text, MORVANE};
+use support::{cargo, run, scratch, text, Crate, MORVANE};
+
+const USER: &str = "
+    /// is {0}
+    #[derive(morvane::Display)]
+    pub struct Value(u8);
+
+    #[test]
+    fn prints() { assert_eq!(Value(1).to_string(), \"is 1\") }
+";
+
+fn assert_exports_only_the_table_and_the_metadata(target: &Path) {
+    let mut files = fs::read_dir(target.join("debug/deps")).unwrap().map(|f| f.unwrap().path());
+    let library = files.find(|file| file.extension() == Some("so".as_ref())).unwrap();
+    let symbols = run(Command::new("nm").args(["-D", "-g", "--defined-only"]).arg(library));
+    let symbols: Vec<&str> = text(&symbols.stdout).lines().collect();
+    assert!(
+        matches!(symbols[..], [table, metadata]
+            if table.contains("proc_macro_decls") && metadata.contains("rust_metadata")),
+        "{symbols:#?}"
+    );
+}
 
 #[test]
 fn builds_once_and_exports_only_the_table_and_the_metadata() {
@@ -13,14 +35,32 @@ fn builds_once_and_exports_only_the_table_and_the_metadata() {
     let build = || run(cargo("build", MORVANE, &target).arg("--jobs=1")).stderr;
     assert!(text(&build()).contains("Compiling"));
     assert!(!text(&build()).contains("Compiling"));
+    assert_exports_only_the_table_and_the_metadata(&target);
+}
 
-    let library = target.join("debug/libmorvane.so");
-    let symbols = run(Command::new("nm").args(["-D", "--defined-only"]).arg(library));
-    let symbols: Vec<&str> = text(&symbols.stdout).lines().collect();
+#[test]
+fn flags_meant_for_other_crates_leave_the_macro_working() {
+    let user = Crate::user("foreign_flags", "2021");
+    user.write(USER);
+    for (variable, flags) in [
+        ("CXXFLAGS", "-std=gnu++14 -fno-exceptions -flto -fno-PIC"),
+        ("RUSTFLAGS", "-C link-arg=-fuse-ld=gold"),
+    ] {
+        let target = scratch("foreign_flags,target"); // A comma must not split a linker argument.
+        run(cargo("test", &user.dir, &target).arg("--lib").env(variable, flags));
+        assert_exports_only_the_table_and_the_metadata(&target);
+    }
+}
+
+#[test]
+fn a_missing_symbol_fails_the_macros_own_build() {
+    let user = Crate::user("missing_symbol", "2021");
+    let mut build = cargo("build", &user.write(USER).dir, &user.dir.join("target"));
+    let output = build.env("CXXFLAGS", "--coverage").output().unwrap();
+    let printed = text(&output.stderr);
     assert!(
-        matches!(symbols[..], [table, metadata]
-            if table.contains("proc_macro_decls") && metadata.contains("rust_metadata")),
-        "{symbols:#?}"
+        printed.contains("could not compile `morvane`") && printed.contains("gcov"),
+        "{printed}"
     );
 }
 
