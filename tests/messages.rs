@@ -140,17 +140,17 @@ fn generics_keep_their_bounds_and_gain_display() {
         pub (u8, [u8; N]),
     ) where U:, for<'b> &'b T: Sized;
 
-    macro_rules! unit { {} => { () } }
+    macro_rules! byte { {} => { u8 } }
 
     /// {item}
     #[derive(Display)]
-    struct First<I: Iterator<Item = Vec<u8>>, F, T:> where I::Item: Clone, F: Fn(u8) -> unit!{} {
+    struct First<I: Iterator<Item = Vec<u8>>, F, T:> where I::Item: Clone, F: Fn(u8) -> byte!{} {
         item: T,
         marker: PhantomData<(I, F)>,
     }
 
     check(Mixed(&1, "a", 'b', (2, [3])), "1 \"a\" b (2, [3])");
-    check(First::<std::iter::Empty<_>, fn(u8), _> { item: 4, marker: PhantomData }, "4");
+    check(First::<std::iter::Empty<_>, fn(u8) -> u8, _> { item: 4, marker: PhantomData }, "4");
 }
 
 #[test]
