@@ -105,11 +105,11 @@ class ExpressionScanner {
 
   State step() {
     if (eat_whole_lifetime(cursor_)) return State::operand_due;
+    if (cursor_.at(TokenKind::braces)) in_type_ = false;  // Those of a `$block` too.
     if (cursor_.at_fragment()) return pass_operand();
     if (eat_binder(cursor_)) return State::operand_due;
     if (cursor_.at(TokenKind::ident)) return pass_word();
     if (cursor_.at(TokenKind::punct)) return pass_punctuation();
-    if (cursor_.at(TokenKind::braces)) in_type_ = false;
     return pass_operand();
   }
 

@@ -69,6 +69,7 @@ TEST(Parse, FindsTheEndOfEveryDiscriminant) {
            "if a < b { 1 } else { 2 }",
            "if <T<A, B>>::N { 1 } else { 2 } << 3",
            "if x as bool { 1 } else if a < b { 2 } else { 3 }",
+           "if a == b as u8 «{ 1 }» else if a < 3 { 1 } else { 2 }",
            "if let | ref a = b { 1 } else { 2 }",
            "match <T<A, B>>::N { _ => 1, }",
            "unsafe { 1 } << 2",
