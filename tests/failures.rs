@@ -14,6 +14,8 @@ const CASES: &[(&str, &str)] = &[
     ),
     ("#[derive(Display)] pub enum E { «A = 1 + 2», /// b\nB }", "missing doc comment"),
     ("#[derive(Display)] #[morvane(«\"{other}\"»)] pub struct S;", "cannot find value `other`"),
+    ("#[derive(Display)] #[morvane(\"a «{}» b\")] pub struct S;", "1 positional argument"),
+    ("#[derive(Display)] #[doc = \"a «{}» b\"] pub struct S;", "1 positional argument"),
     ("#[derive(«Display»)] #[doc(hidden)] pub struct S;", "message: not implemented"),
     ("#[derive(«Display»)] /// a\n///\n/// b\npub struct S;", "message: Paragraph breaks in"),
     ("#[derive(«Display»)] #[morvane(1)] pub struct S;", "must contain string arguments: Error("),

@@ -90,6 +90,20 @@ fn a_field_may_be_named_formatter() {
 }
 
 #[test]
+fn an_attribute_replaces_the_comment_as_a_prefix_too() {
+    /// For readers only.
+    #[derive(Display)]
+    #[prefix_enum_doc_attributes]
+    #[morvane("code {0}")]
+    enum Prefixed {
+        /// message
+        Variant(u8),
+    }
+
+    check(Prefixed::Variant(7), "code 7: message");
+}
+
+#[test]
 fn a_failed_write_stops_a_prefixed_message() {
     /// prefix
     #[derive(Display)]

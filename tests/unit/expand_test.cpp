@@ -39,6 +39,11 @@ TEST(Expand, TokensSpansAndSpacingAreExact) {
                    bound + " ,@27",
                allow + "let Self { a@29 , r#b@33 } = self ; "
                        "write ! ( formatter@mixed , \"{} b\"@4 ,@4 a@4 )")},
+          {"#[morvane(\"\")] struct S<T, U> where T: 'a;",
+           implementation("impl <@7 T@8 ,@9 U@10 >@11 :: core :: fmt :: Display "
+                          "for S@6 <@7 T@8 ,@9 U@10 >@11 where@12 T@13 :@14 '@15a@16 + " +
+                              bound + " , U@10 : " + bound,
+                          allow + "let _ = self ; write ! ( formatter@mixed , \"\"@4 )")},
           {"/// e\n#[prefix_enum_doc_attributes] enum E { #[morvane(r\"{}\")] A(u8) = 1 }",
            implementation("impl :: core :: fmt :: Display for E@9",
                           allow + "match self { Self :: A@16 ( _0 ) => { "
@@ -92,14 +97,16 @@ TEST(Expand, ErrorsRunFromTheFirstTokenToTheLastTree) {
 }
 
 TEST(Expand, AbortsComeBeforeMissingMessages) {
+  const std::string missing_prefix =
+      "Missing doc comment on enum with #[prefix_enum_doc_attributes]. Please remove the "
+      "attribute or add a doc comment to the enum itself.";
   check(exact_output,
         {
             {"enum E { A, /// b\nB, #[doc(hidden)] C }", "not implemented"},
             {"#[prefix_enum_doc_attributes] #[doc(hidden)] enum E { #[morvane] A }",
              "not implemented"},
-            {"#[prefix_enum_doc_attributes] enum E { #[morvane] A }",
-             "Missing doc comment on enum with #[prefix_enum_doc_attributes]. Please remove the "
-             "attribute or add a doc comment to the enum itself."},
+            {"#[prefix_enum_doc_attributes] enum E { #[morvane] A }", missing_prefix},
+            {"#[prefix_enum_doc_attributes] enum E { A }", missing_prefix},
         });
 }
 

@@ -28,6 +28,13 @@ TEST(Message, DocCommentsAreCleanedAndJoined) {
                  });
 }
 
+TEST(Message, EveryWhiteSpaceCharacterIsTrimmed) {
+  const std::string spaces =
+      R"(\t\n\x0b\x0c\r \u{85}\u{a0}\u{1680}\u{2000}\u{2001}\u{2002}\u{2003}\u{2004}\u{2005})"
+      R"(\u{2006}\u{2007}\u{2008}\u{2009}\u{200a}\u{2028}\u{2029}\u{202f}\u{205f}\u{3000})";
+  EXPECT_EQ(message("#[doc = \"" + spaces + "a" + spaces + "\"]"), "a");
+}
+
 TEST(Message, FirstMorvaneAttributeReplacesDocComments) {
   check(message, {
                      {R"(#[doc(hidden)] #[doc = ""] #[morvane(" *a ")] #[morvane])", " *a "},
@@ -72,6 +79,7 @@ TEST(Message, PlaceholderNamesBecomeArguments) {
                      {"/// é {x} {1:>8}{x:?}", "é {} {:>8}{:?}, x , _1 , x"},
                      {"/// {{x}} {{{y} }", "{{x}} {{{} }, y"},
                      {"/// {_a1.y} {007} {0abc} {xé}", "{.y} {} {abc} {é}, _a1 , _007 , _0 , x"},
+                     {"/// {azAZ09} {Z} {90}", "{} {} {}, azAZ09 , Z , _90"},
                  });
 }
 

@@ -17,6 +17,9 @@ TEST(WhereClause, ParametersWithATraitBoundAreLeftAlone) {
                {
                    {"<'a, const N: usize> where", ""},
                    {"<A: ?Sized, B: 'a + (Copy), C: for<'a> Fn(&'a u8), D: «a::B»>", ""},
+                   {"<T: Debug + 'static>", ""},
+                   {"<T> where T: Debug + 'static", "where T: Debug + 'static"},
+                   {"<T: Debug> where T: 'static", "where T: 'static"},
                    {"<T>(T) where T: 'a, T: Debug,", "where T: 'a, T: Debug,"},
                    {"<T> where for<'a> «T»: Fn(&'a u8), Self: Sized",
                     "where for<'a> «T»: Fn(&'a u8), Self: Sized"},
