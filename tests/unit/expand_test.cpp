@@ -100,14 +100,13 @@ TEST(Expand, AbortsComeBeforeMissingMessages) {
   const std::string missing_prefix =
       "Missing doc comment on enum with #[prefix_enum_doc_attributes]. Please remove the "
       "attribute or add a doc comment to the enum itself.";
-  check(exact_output,
-        {
-            {"enum E { A, /// b\nB, #[doc(hidden)] C }", "not implemented"},
-            {"#[prefix_enum_doc_attributes] #[doc(hidden)] enum E { #[morvane] A }",
-             "not implemented"},
-            {"#[prefix_enum_doc_attributes] enum E { #[morvane] A }", missing_prefix},
-            {"#[prefix_enum_doc_attributes] enum E { A }", missing_prefix},
-        });
+  check(exact_output, {
+                          {"enum E { A, /// b\nB, #[doc(hidden)] C }", "not implemented"},
+                          {"#[prefix_enum_doc_attributes] #[doc(hidden)] enum E { #[morvane] A }",
+                           "not implemented"},
+                          {"#[prefix_enum_doc_attributes] enum E { #[morvane] A }", missing_prefix},
+                          {"#[prefix_enum_doc_attributes] enum E { A }", missing_prefix},
+                      });
 }
 
 TEST(Expand, OnlyTheEnumsOwnFlagsCount) {
